@@ -27,9 +27,11 @@ with_sound=1
 case "${TUMBLEWIT_TESTING:-0}" in
     1)
         export WINEPREFIX="$here/build/wineprefix-test"
-        # No game pad or USB bus drivers either: each test's own Wine
-        # server would start them, and the mouse comes through X instead.
-        export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winealsa.drv,winepulse.drv,wineoss.drv=d;winebus.sys,wineusb.sys=d"
+        # None of the services each test's own Wine server would start
+        # either (device drivers, plug and play, RPC, svchost): the game
+        # needs none of them, and the mouse comes through X.
+        export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winealsa.drv,winepulse.drv,wineoss.drv=d"
+        export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedevice.exe,plugplay.exe,rpcss.exe,svchost.exe=d"
         framed_by_wine=1
         with_sound=0
         ;;

@@ -56,8 +56,8 @@ void GameWindowTest::TearDown() { TakeDownGame(); }
 
 void PumpWithoutPaint() {
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, WM_PAINT - 1, PM_REMOVE) ||
-           PeekMessageA(&msg, nullptr, WM_PAINT + 1, 0xFFFFFFFF, PM_REMOVE)) {
+    // Everything queued but the paint, in one request to the Wine server.
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE)) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
